@@ -80,7 +80,7 @@ private Q_SLOTS:
 
 void TestNetworkResolver::hostOfUri_data()
 {
-    QTest::addColumn<QString>("host"); // nil where null
+    QTest::addColumn<QString>("host"); // null where null
     const auto row = [](const char *uri, const char *host) { QTest::newRow(uri) << QString::fromUtf8(host); };
     row("socket://user:secret@host_name:9100", "host_name");
     row("lpd://Printer.example/queue", "Printer.example");
@@ -107,7 +107,7 @@ void TestNetworkResolver::hostOfUri()
 
 void TestNetworkResolver::resolves_data()
 {
-    QTest::addColumn<QString>("address"); // nil where empty
+    QTest::addColumn<QString>("address"); // null where empty
     QTest::addColumn<QString>("asked");
     const auto row = [](const char *host, const char *address, const char *asked) {
         QTest::newRow(host) << QString::fromLatin1(address) << QString::fromUtf8(asked);
