@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 using Resolver = QVNetworkResolver_M880;
 
-// A system with a clock, host names and Bonjour services that the test sets.
+// A system whose clock, host names and Bonjour services are set by the test.
 class FakeSystem
 {
 public:
@@ -45,7 +45,7 @@ public:
 
     QDateTime now = QDateTime::fromSecsSinceEpoch(1'000'000'000);
     QHash<QByteArray, const char *> ipv4, ipv6;
-    const char *serviceTarget = nullptr; // of every service; an error reply has none
+    const char *serviceTarget = nullptr; // of every service; null in an error reply
     bool servicesAnswer = true;
     bool throws = false;
     QStringList asked; // services as name|type|domain, hosts as name/4 or name/6
@@ -80,7 +80,7 @@ private Q_SLOTS:
 
 void TestNetworkResolver::hostOfUri_data()
 {
-    QTest::addColumn<QString>("host"); // null where null
+    QTest::addColumn<QString>("host"); // null if there is none
     const auto row = [](const char *uri, const char *host) { QTest::newRow(uri) << QString::fromUtf8(host); };
     row("socket://user:secret@host_name:9100", "host_name");
     row("lpd://Printer.example/queue", "Printer.example");
@@ -107,7 +107,7 @@ void TestNetworkResolver::hostOfUri()
 
 void TestNetworkResolver::resolves_data()
 {
-    QTest::addColumn<QString>("address"); // null where empty
+    QTest::addColumn<QString>("address"); // null if empty
     QTest::addColumn<QString>("asked");
     const auto row = [](const char *host, const char *address, const char *asked) {
         QTest::newRow(host) << QString::fromLatin1(address) << QString::fromUtf8(asked);
@@ -176,7 +176,7 @@ void TestNetworkResolver::successIsAskedAnew()
         QCOMPARE(Resolver::checkCacheForHost(host), QString::fromLatin1(address));
         QCOMPARE(Resolver::cache().value(host).toMap().value(QVAgeKey), system.now);
     }
-    // The cache's own date lies among the hosts; a host of that name finds it, which is no record.
+    // The date of the cache is stored among the hosts; a host of that name finds it, but it is not a record.
     QVERIFY(Resolver::cache().value(u"AgeOfResolution"_s).typeId() == QMetaType::QDateTime);
     QVERIFY(Resolver::checkCacheForHost(u"AgeOfResolution"_s).isNull());
 }
@@ -247,7 +247,7 @@ void TestNetworkResolver::waitsForAReply()
     constexpr std::chrono::milliseconds budget(50);
     std::array<int, 2> ends{};
     QCOMPARE(::pipe(ends.data()), 0);
-    // A signal does not end it.
+    // A signal does not end the wait.
     ::signal(SIGALRM, [](int) {});
     const itimerval soon{{0, 10'000}, {0, 10'000}};
     QCOMPARE(::setitimer(ITIMER_REAL, &soon, nullptr), 0);
@@ -258,7 +258,7 @@ void TestNetworkResolver::waitsForAReply()
     QVERIFY(clock.elapsed() >= 50);
     const itimerval off{};
     ::setitimer(ITIMER_REAL, &off, nullptr);
-    // A descriptor that is always readable and never gives a reply ends it no later.
+    // A descriptor that is always readable but never provides a reply does not extend the wait.
     QCOMPARE(::write(ends[1], "abc", 3), 3);
     QVERIFY(!bonjour::waitForReply(ends[0], budget, never));
     QVERIFY(clock.elapsed() >= 100 && clock.elapsed() < 2000);
